@@ -10,6 +10,10 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <cctype>
+#include <string>
+
 using namespace Module1;
 using testing_support::AppTest;
 
@@ -45,6 +49,30 @@ TEST_F(Fonts, TheQuestionsAreDrawnInASansFaceAndTheTitlesInASerifOne)
     EXPECT_EQ(framework::qt::fontFor("System", 12).family(), sans.family());
     EXPECT_NE(QFontInfo(sans).family(), QFontInfo(serif).family());
     EXPECT_EQ(QFontInfo(sans).pixelSize(), 12);
+}
+
+// A name is found whatever its letter case: "Arial", which the font list always names, and
+// an installed family written in capitals and in small letters.
+TEST_F(Fonts, FontLookupIgnoresCase)
+{
+    EXPECT_TRUE(ui::fontAvailable("ARIAL"));
+    std::string family;
+    for (Integer i = 0; i < framework::FontCount() && family.empty(); ++i) {
+        const std::string name = framework::Font(i);
+        if (std::all_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x80; }) &&
+            std::any_of(name.begin(), name.end(), [](unsigned char c) { return std::isalpha(c); }))
+            family = name;
+    }
+    ASSERT_FALSE(family.empty()) << "no installed family with a name in plain letters";
+    std::string upper = family;
+    std::string lower = family;
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(ui::fontAvailable(upper)) << upper;
+    EXPECT_TRUE(ui::fontAvailable(lower)) << lower;
+    EXPECT_FALSE(ui::fontAvailable("no such face"));
 }
 
 } // namespace
