@@ -103,11 +103,13 @@ TEST(AnovaTests, TextsKeepTheConventions)
 {
     expectTextConventions(ch9Questions);
 
-    // Sentences inside a line are parted by two blanks; a colon or semicolon by one. A hint
-    // that two answers share names what it rejects rather than saying "neither" of one thing,
-    // and "them" after "the sample means" would be the means.
-    expectNoTextMatches(ch9Questions, {R"([.?!] [^ ])", R"([:;,]  |   )", R"(neither;|No, neither enters)",
-                                       R"(variation within them)"});
+    // Sentences inside a line are parted by two blanks; a colon or semicolon by one.
+    expectNoLineMatches(ch9Questions,
+                        {{R"([.?!] [^ ])", {"the means. So F"}}, {R"([:;,]  |   )", {"F test:  the", "F,   so"}}});
+    // A hint that two answers share names what it rejects rather than saying "neither" of one
+    // thing, and "them" after "the sample means" would be the means.
+    expectNoTextMatches(ch9Questions, {{R"(neither;|No, neither enters)", {"neither; the", "No, neither enters F"}},
+                                       {R"(variation within them)", {"the variation within them"}}});
 
     // Where four options of a question end in a full stop, so does the fifth.
     for (Integer n = 1; n <= 30; ++n) {
@@ -185,9 +187,10 @@ TEST(AnovaTests, StockHintsStandWhereTheyBelong)
     for (Integer n = 5; n <= 8; ++n) {
         for (Integer a = 1; a <= 5; ++a) {
             if (a != sheet[static_cast<std::size_t>(n - 1)].correct) {
-                EXPECT_EQ(hints.at({n, a})[0],
-                          "No, F is the ratio of the variation among the sample means to the variation")
-                    << where({n, a});
+                EXPECT_TRUE(joined(hints.at({n, a}))
+                                .starts_with("No, F is the ratio of the variation among the sample means to the "
+                                             "variation within the samples"))
+                    << where({n, a}) << ": " << joined(hints.at({n, a}));
             }
         }
     }

@@ -112,10 +112,12 @@ TEST(ComparingTwoSamples, KeepsTheTextConventions)
 {
     testing_support::expectTextConventions(bank);
 
-    // Two blanks after a sentence inside a line; one blank after a colon or a semicolon; a
-    // comma after a leading phrase before the number that follows it; no blank inside a fraction.
-    testing_support::expectNoTextMatches(
-        bank, {R"([a-z0-9)?!]\. [^ ]|[?!] [A-Za-z(])", "[:;]  ", R"(type [AB] [0-9])", R"(/ )"});
+    // Two blanks after a sentence inside a line; one blank after a colon or a semicolon.
+    testing_support::expectNoLineMatches(
+        bank, {{R"([a-z0-9)?!]\. [^ ]|[?!] [A-Za-z(])", {"the means. The", "2.797). So", "gap? The", "large! (So"}},
+               {"[:;]  ", {"freedom:  p", "2;  with"}}});
+    // A comma after a leading phrase before the number that follows it; no blank inside a fraction.
+    testing_support::expectNoTextMatches(bank, {{R"(type [AB] [0-9])", {"of type A 12"}}, {R"(/ )", {"19.4/ 2.797"}}});
 
     // A worded option ends in a full stop when the other worded options of its question do;
     // formulas and numbers never do.
@@ -362,7 +364,8 @@ TEST(ComparingTwoSamples, WrongAnswersHintsSayWhatTheirOptionIs)
 TEST(ComparingTwoSamples, TheDifferenceHasAStandardError)
 {
     testing_support::expectNoTextMatches(
-        bank, {R"(standard deviation of the difference|difference has the standard\s+deviation)"});
+        bank, {{"standard deviation of the difference|difference has the standard deviation",
+                {"the standard deviation of the difference", "so the difference has the standard deviation 4.10"}}});
 }
 
 // "More data are more persuasive" holds only for a result in the treatment's favour: the

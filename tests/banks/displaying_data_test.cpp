@@ -73,8 +73,8 @@ TEST(DisplayingData, KeepsTheTextConventions)
     rules.openingExceptions = {{5, 2}, {6, 2}};
     testing_support::expectTextConventions(ch2Questions, rules);
 
-    EXPECT_EQ(storeThrough(ch2Questions, 5).hints[1][0].rfind("No; ", 0), 0u);
-    EXPECT_EQ(storeThrough(ch2Questions, 6).hints[1][0].rfind("Yes; ", 0), 0u);
+    EXPECT_TRUE(testing_support::joined(storeThrough(ch2Questions, 5).hints[1]).starts_with("No; "));
+    EXPECT_TRUE(testing_support::joined(storeThrough(ch2Questions, 6).hints[1]).starts_with("Yes; "));
 }
 
 TEST(DisplayingData, TextQuestionsAreSentencesThatTheAnswersComplete)
@@ -96,14 +96,14 @@ TEST(DisplayingData, TextQuestionsAreSentencesThatTheAnswersComplete)
                 EXPECT_TRUE(std::regex_match(answer, std::regex{R"(\d+(\.\d+)?)"})) << answer;
             continue;
         }
-        const std::string& last = q.lines.back();
+        const std::string stem = testing_support::joined(q.lines);
         if (n == 25) {
-            EXPECT_EQ(last.back(), '?');
+            EXPECT_EQ(stem.back(), '?');
             for (const auto& answer : q.answers)
                 EXPECT_TRUE(std::regex_match(answer, std::regex{"[A-Z][a-z]+"})) << answer;
             continue;
         }
-        EXPECT_NE(last.back(), '.') << last;
+        EXPECT_NE(stem.back(), '.') << stem;
         for (const auto& answer : q.answers) {
             EXPECT_TRUE(std::islower(static_cast<unsigned char>(answer.front())) ||
                         std::isdigit(static_cast<unsigned char>(answer.front())))
@@ -263,13 +263,13 @@ TEST(DisplayingData, HistogramRightAnswerIsTheMeanOfTheDrawnDataAtItsPrecision)
 // writes "time-series graph" with its hyphen.
 TEST(DisplayingData, NamesWhatTheBarsShowAndTheGraphsAsTheBankDoes)
 {
-    testing_support::expectNoTextMatches(ch2Questions, {"[Tt]ime series"});
+    testing_support::expectNoTextMatches(ch2Questions, {{"[Tt]ime series", {"a time series", "Time series graphs"}}});
     for (Integer n = 1; n <= 30; ++n) {
         SCOPED_TRACE("question " + std::to_string(n));
         const auto q = storeThrough(ch2Questions, n);
-        Lines texts = q.lines;
+        Lines texts = {testing_support::joined(q.lines)};
         for (const auto& hint : q.hints)
-            texts.insert(texts.end(), hint.begin(), hint.end());
+            texts.push_back(testing_support::joined(hint));
         for (const auto& text : texts)
             for (auto at = text.find("requenc"); at != std::string::npos; at = text.find("requenc", at + 1))
                 EXPECT_TRUE(at >= 10 && text.compare(at - 10, 10, "relative f") == 0) << text;

@@ -82,7 +82,7 @@ TEST(Estimation, StoresEveryRowOfItsTable)
     // The fourth option is a real theorem named after a person, among four fixed ones.  The
     // stem leaves the article to the answers, since a name with a possessive takes none.
     const StoredQuestion q27 = storeThrough(ch6Questions, 27);
-    EXPECT_TRUE(q27.lines.back().ends_with(" justified by")) << q27.lines.back();
+    EXPECT_TRUE(joined(q27.lines).ends_with(" justified by")) << joined(q27.lines);
     EXPECT_EQ(q27.answers[0], "the central limit theorem.");
     EXPECT_EQ(q27.answers[1], "the law of large numbers.");
     EXPECT_EQ(q27.answers[2], "the law of averages.");
@@ -95,9 +95,13 @@ TEST(Estimation, KeepsTheTextConventions)
     expectTextConventions(ch6Questions);
 
     // A sentence that follows another inside a line is set off by two blanks; a colon or
-    // a semicolon by one.  A square root in a formula is written sqrt(...), and the rule
-    // named after Bayes is spelt as in prose.
-    expectNoTextMatches(ch6Questions, {R"([.!?] [^ ])", R"([:;]  |   )", R"(square root of ?\()", "Bayes' Rule"});
+    // a semicolon by one.
+    expectNoLineMatches(ch6Questions,
+                        {{R"([.!?] [^ ])", {"the mean. The"}}, {R"([:;]  |   )", {"is:  1.96", "is   1.96"}}});
+    // A square root in a formula is written sqrt(...), and the rule named after Bayes is
+    // spelt as in prose.
+    expectNoTextMatches(ch6Questions, {{R"(square root of ?\()", {"the square root of (n)", "square root of(n)"}},
+                                       {"Bayes' Rule", {"by Bayes' Rule."}}});
 }
 
 TEST(Estimation, StoresQuestion12WordForWord)
@@ -288,10 +292,10 @@ TEST(Estimation, AsksHowTheTDistributionDiffersFromTheNormal)
     // "Centered at 0" holds for both distributions, so the question asks for a difference
     // and that answer's hint says that both share the center.
     const StoredQuestion q = storeThrough(ch6Questions, 22);
-    EXPECT_NE(q.lines[0].find("differs from the standardized normal"), std::string::npos) << q.lines[0];
-    ASSERT_EQ(q.hints[2].size(), 1u);
-    EXPECT_NE(q.hints[2][0].find("both"), std::string::npos) << q.hints[2][0];
-    EXPECT_NE(q.hints[2][0].find("centered at 0"), std::string::npos) << q.hints[2][0];
+    EXPECT_NE(joined(q.lines).find("differs from the standardized normal"), std::string::npos) << joined(q.lines);
+    const std::string centered = joined(q.hints[2]);
+    EXPECT_NE(centered.find("both"), std::string::npos) << centered;
+    EXPECT_NE(centered.find("centered at 0"), std::string::npos) << centered;
 }
 
 } // namespace

@@ -95,9 +95,13 @@ TEST(ExplainingData, KeepsItsTextConventions)
     expectTextConventions(ch5Questions);
 
     // A sentence that follows another inside a line is set off by two blanks, a colon or a
-    // semicolon by one; no triple blanks, American spelling, and a 0 before a decimal point.
-    expectNoTextMatches(ch5Questions,
-                        {R"([.?!] [A-Z])", R"([:;](  |[^ ]))", "   ", R"(\bcentr(e|ed)\b)", R"((^|[^0-9])\.[0-9])"});
+    // semicolon by one; no triple blanks.
+    expectNoLineMatches(
+        ch5Questions,
+        {{R"([.?!] [A-Z])", {"heads. The"}}, {R"([:;](  |[^ ]))", {"P:  the", "1:2"}}, {"   ", {"P   of"}}});
+    // American spelling, and a 0 before a decimal point.
+    expectNoTextMatches(ch5Questions, {{R"(\bcentr(e|ed)\b)", {"the centre of", "centred at"}},
+                                       {R"((^|[^0-9])\.[0-9])", {".5 of the time", "about .25"}}});
 }
 
 TEST(ExplainingData, StoresQuestionThreeWordForWord)
@@ -147,8 +151,8 @@ TEST(ExplainingData, SharesHintsWordForWord)
     expectSharedHints(ch5Questions, groups);
 
     EXPECT_EQ(hintOf({17, 4}).size(), 2u);
-    EXPECT_NE(hintOf({17, 4})[0].find("binomial model"), std::string::npos);
-    EXPECT_NE(hintOf({28, 2})[0].find("law of averages?"), std::string::npos);
+    EXPECT_NE(joined(hintOf({17, 4})).find("binomial model"), std::string::npos);
+    EXPECT_NE(joined(hintOf({28, 2})).find("law of averages?"), std::string::npos);
 }
 
 TEST(ExplainingData, UsesTheStockLines)
@@ -284,7 +288,7 @@ TEST(ExplainingData, HintsSpeakOfTheirOwnAnswer)
     };
     // clang-format on
     for (const auto& [place, opening] : cases)
-        EXPECT_TRUE(hintOf(place)[0].starts_with(opening)) << where(place) << ": " << hintOf(place)[0];
+        EXPECT_TRUE(joined(hintOf(place)).starts_with(opening)) << where(place) << ": " << joined(hintOf(place));
 }
 
 TEST(ExplainingData, RightHintsShowTheFiguresOfTheirData)

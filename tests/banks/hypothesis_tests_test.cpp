@@ -76,11 +76,12 @@ TEST(HypothesisTests, OnlyTheLastQuestionStandsAlone)
     for (Integer n = 1; n <= 30; ++n) {
         SCOPED_TRACE("question " + std::to_string(n));
         const auto q = storeThrough(ch7Questions, n);
-        const char last = q.lines.back().back();
+        const std::string stem = joined(q.lines);
+        const char last = stem.back();
         if (n == 30)
             EXPECT_EQ(last, '?');
         else
-            EXPECT_TRUE(last != '?' && last != ':' && last != '.') << q.lines.back();
+            EXPECT_TRUE(last != '?' && last != ':' && last != '.') << stem;
     }
 }
 
@@ -328,7 +329,7 @@ TEST(HypothesisTests, WrongNullHypothesesOfTheCourseQuestionPointToItsPurpose)
         ASSERT_GE(text.size(), ending.size());
         EXPECT_EQ(text.substr(text.size() - ending.size()), ending);
     }
-    EXPECT_NE(q.hints[3][0].find("one-sided alternative"), std::string::npos);
+    EXPECT_NE(joined(q.hints[3]).find("one-sided alternative"), std::string::npos);
 }
 
 // Reporting only the lowest of many p values goes by the names students meet today too.

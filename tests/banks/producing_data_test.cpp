@@ -67,7 +67,7 @@ TEST(ProducingData, AnswersCompleteTheStem)
         SCOPED_TRACE("question " + std::to_string(n));
         const StoredQuestion q = storeThrough(ch4Questions, n);
         ASSERT_FALSE(q.lines.empty());
-        const char last = q.lines.back().back();
+        const char last = joined(q.lines).back();
         EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(last))) << "stem ends in '" << last << "'";
         for (const auto& answer : q.answers) {
             ASSERT_FALSE(answer.empty());

@@ -124,7 +124,8 @@ TEST(SimpleRegression, TextsKeepTheConventions)
     }
 
     // Sentences inside a line are parted by two blanks; a colon or semicolon by one.
-    expectNoTextMatches(ch11Questions, {R"([.?!] [^ ])", R"([:;,]  |   )"});
+    expectNoLineMatches(ch11Questions,
+                        {{R"([.?!] [^ ])", {"the slope. The"}}, {R"([:;,]  |   )", {"b;  the", "b   is"}}});
 }
 
 TEST(SimpleRegression, QuotedQuestionsAreStoredWordForWord)
@@ -447,7 +448,7 @@ TEST(SimpleRegression, ScatterAnswersAndHintsFollowFromTheStoredPoints)
     EXPECT_NEAR(fits[26].t, fits[24].t, 1e-9);
 
     // Question 28's hint calls the evidence weak; nothing suggests it nearly rejects H0.
-    const std::string right28 = storeThrough(ch11Questions, 28).hints[2][0];
+    const std::string right28 = joined(storeThrough(ch11Questions, 28).hints[2]);
     EXPECT_NE(right28.find("weak evidence"), std::string::npos) << right28;
     EXPECT_EQ(right28.find("just short"), std::string::npos) << right28;
 

@@ -228,7 +228,8 @@ TEST(SummarizingData, CalculationsHaveOneRightAnswerThatFollowsFromTheData)
         SCOPED_TRACE("question " + std::to_string(n));
         const StoredQuestion q = storeThrough(ch3Questions, n);
         std::smatch m;
-        ASSERT_TRUE(std::regex_match(q.lines[0], m, instruction)) << q.lines[0];
+        const std::string stem = testing_support::joined(q.lines);
+        ASSERT_TRUE(std::regex_match(stem, m, instruction)) << stem;
         const std::vector<double> data = listed(m[2]);
         const double truth = statistic(m[1], data);
         for (std::size_t a = 0; a < 5; ++a) {
@@ -254,7 +255,8 @@ TEST(SummarizingData, SpreadQuestionsAskForTheSampleValueAndOnlyTheKeyGivesIt)
         SCOPED_TRACE("question " + std::to_string(n));
         const StoredQuestion q = storeThrough(ch3Questions, n);
         std::smatch m;
-        ASSERT_TRUE(std::regex_match(q.lines[0], m, instruction)) << q.lines[0];
+        const std::string stem = testing_support::joined(q.lines);
+        ASSERT_TRUE(std::regex_match(stem, m, instruction)) << stem;
         const std::string named = m[1];
         const bool variance = m[2] == "variance";
         const std::vector<double> data = listed(m[3]);
@@ -295,9 +297,7 @@ TEST(SummarizingData, VarianceHintsDivideByNMinusOne)
 {
     for (Integer n = 18; n <= 22; ++n) {
         const StoredQuestion q = storeThrough(ch3Questions, n);
-        std::string hint;
-        for (const auto& line : q.hints[static_cast<std::size_t>(q.correct - 1)])
-            hint += line + " ";
+        const std::string hint = testing_support::joined(q.hints[static_cast<std::size_t>(q.correct - 1)]);
         EXPECT_NE(hint.find("n-1"), std::string::npos) << "question " << n << ": " << hint;
     }
     // Only the two hints given word for word call the variance an average.
@@ -306,8 +306,8 @@ TEST(SummarizingData, VarianceHintsDivideByNMinusOne)
         for (std::size_t a = 0; a < 5; ++a) {
             if ((n == 1 && a == 2) || (n == 17 && a == 4))
                 continue;
-            for (const auto& line : q.hints[a])
-                EXPECT_EQ(line.find("average squared"), std::string::npos) << "question " << n << ": " << line;
+            const std::string hint = testing_support::joined(q.hints[a]);
+            EXPECT_EQ(hint.find("average squared"), std::string::npos) << "question " << n << ": " << hint;
         }
     }
 }
@@ -376,22 +376,23 @@ TEST(SummarizingData, SingleValueAnswersAreReadFromTheBox)
         const std::size_t asked = n == 30 ? 4 : 3;
         for (std::size_t a = 0; a < 5; ++a) {
             const double value = answerValue(q.answers[a]);
+            const std::string hint = testing_support::joined(q.hints[a]);
             EXPECT_EQ(value == b.box[asked], static_cast<Integer>(a + 1) == q.correct) << q.answers[a];
             // A wrong answer that is one of the box's values has a hint naming that statistic.
             const auto k = static_cast<std::size_t>(std::find(b.box.begin(), b.box.end(), value) - b.box.begin());
             if (k < 5 && k != asked) {
-                EXPECT_NE(q.hints[a][0].find(statisticNames[k]), std::string::npos) << q.hints[a][0];
+                EXPECT_NE(hint.find(statisticNames[k]), std::string::npos) << hint;
             }
             // One that is none of them is halfway between the two its hint names.
             if (k == 5) {
                 std::smatch halfway;
                 const std::regex pair{"halfway between the (quartiles|minimum and the maximum)"};
-                if (!std::regex_search(q.hints[a][0], halfway, pair)) {
-                    ADD_FAILURE() << q.answers[a] << " is none of the box's values: " << q.hints[a][0];
+                if (!std::regex_search(hint, halfway, pair)) {
+                    ADD_FAILURE() << q.answers[a] << " is none of the box's values: " << hint;
                     continue;
                 }
                 const double middle = halfway[1] == "quartiles" ? (b.box[2] + b.box[4]) / 2 : (b.box[0] + b.box[1]) / 2;
-                EXPECT_EQ(value, middle) << q.hints[a][0];
+                EXPECT_EQ(value, middle) << hint;
             }
         }
         if (n != 26) {
@@ -413,8 +414,9 @@ TEST(SummarizingData, OnlyTheRightRangeHoldsTheShareAsked)
         const std::array<double, 5> ordered = {b.box[0], b.box[2], b.box[3], b.box[4], b.box[1]};
         const StoredQuestion q = storeThrough(ch3Questions, n);
         // The quartiles of a sample split it into fourths only roughly, as ties and odd counts go.
-        EXPECT_NE(q.lines[0].find(shareWords.at(fourths)), std::string::npos) << q.lines[0];
-        EXPECT_NE(q.lines[0].find("roughly"), std::string::npos) << q.lines[0];
+        const std::string stem = testing_support::joined(q.lines);
+        EXPECT_NE(stem.find(shareWords.at(fourths)), std::string::npos) << stem;
+        EXPECT_NE(stem.find("roughly"), std::string::npos) << stem;
         for (std::size_t a = 0; a < 5; ++a) {
             std::smatch m;
             ASSERT_TRUE(std::regex_match(q.answers[a], m, std::regex{"([0-9]+) to ([0-9]+)"})) << q.answers[a];
@@ -424,7 +426,8 @@ TEST(SummarizingData, OnlyTheRightRangeHoldsTheShareAsked)
             ASSERT_NE(to, ordered.end()) << q.answers[a] << " ends at none of the box's values";
             const auto held = static_cast<int>(to - from);
             EXPECT_EQ(held == fourths, static_cast<Integer>(a + 1) == q.correct) << q.answers[a];
-            EXPECT_NE(q.hints[a][0].find(shareWords.at(held)), std::string::npos) << q.hints[a][0];
+            const std::string hint = testing_support::joined(q.hints[a]);
+            EXPECT_NE(hint.find(shareWords.at(held)), std::string::npos) << hint;
         }
     }
 }

@@ -47,7 +47,7 @@ void expectRows(QuestionBank bank, const std::vector<Row>& rows)
         EXPECT_EQ(q.correct, row.correct);
         EXPECT_EQ(static_cast<Integer>(q.lines.size()), row.questionLines);
         ASSERT_FALSE(q.lines.empty());
-        EXPECT_EQ(q.lines[0].rfind(row.name, 0), 0u) << "line 1: " << q.lines[0];
+        EXPECT_TRUE(joined(q.lines).starts_with(row.name)) << joined(q.lines);
         for (std::size_t a = 0; a < 5; ++a)
             EXPECT_EQ(static_cast<Integer>(q.hints[a].size()), row.hintLines[a]) << "answer " << a + 1;
         EXPECT_EQ(q.chart, row.chart);
@@ -114,7 +114,7 @@ void expectTextConventions(QuestionBank bank, const TextRules& rules)
             if (!excepted) {
                 const std::string& opening = static_cast<Integer>(a + 1) == q.correct ? rules.rightOpening
                                                                                       : rules.wrongOpening;
-                EXPECT_EQ(q.hints[a][0].rfind(opening, 0), 0u) << "hint: " << q.hints[a][0];
+                EXPECT_TRUE(joined(q.hints[a]).starts_with(opening)) << "hint: " << joined(q.hints[a]);
             }
         }
         EXPECT_EQ(distinct.size(), 5u) << "five different answers";
@@ -253,7 +253,8 @@ std::string joined(const Lines& lines)
 {
     std::string text;
     for (const auto& line : lines)
-        text += (text.empty() ? "" : " ") + line;
+        if (!line.empty())
+            text += (text.empty() ? "" : " ") + line;
     return text;
 }
 
@@ -328,17 +329,45 @@ Lines textsOf(const StoredQuestion& q)
     return texts;
 }
 
-void expectNoTextMatches(QuestionBank bank, const std::vector<std::string>& patterns)
+Lines readingsOf(const StoredQuestion& q)
+{
+    Lines texts = {joined(q.lines)};
+    texts.insert(texts.end(), q.answers.begin(), q.answers.end());
+    for (const Lines& hint : q.hints)
+        texts.push_back(joined(hint));
+    return texts;
+}
+
+namespace {
+
+void expectNoMatches(QuestionBank bank, const std::vector<Forbidden>& forbidden, Lines (*texts)(const StoredQuestion&))
 {
     std::vector<std::regex> compiled;
-    for (const std::string& pattern : patterns)
-        compiled.emplace_back(pattern);
+    for (const Forbidden& f : forbidden) {
+        compiled.emplace_back(f.pattern);
+        EXPECT_FALSE(f.catches.empty()) << f.pattern << " is given nothing that it must catch";
+        for (const std::string& text : f.catches)
+            EXPECT_TRUE(std::regex_search(text, compiled.back())) << f.pattern << " does not catch \"" << text << "\"";
+    }
     for (Integer n = 1; n <= 30; ++n) {
         SCOPED_TRACE("question " + std::to_string(n));
-        for (const std::string& text : textsOf(storeThrough(bank, n)))
+        for (const std::string& text : texts(storeThrough(bank, n)))
             for (std::size_t i = 0; i < compiled.size(); ++i)
-                EXPECT_FALSE(std::regex_search(text, compiled[i])) << "\"" << text << "\" matches " << patterns[i];
+                EXPECT_FALSE(std::regex_search(text, compiled[i]))
+                    << "\"" << text << "\" matches " << forbidden[i].pattern;
     }
+}
+
+} // namespace
+
+void expectNoTextMatches(QuestionBank bank, const std::vector<Forbidden>& forbidden)
+{
+    expectNoMatches(bank, forbidden, readingsOf);
+}
+
+void expectNoLineMatches(QuestionBank bank, const std::vector<Forbidden>& forbidden)
+{
+    expectNoMatches(bank, forbidden, textsOf);
 }
 
 double shownValue(const std::string& text)

@@ -43,7 +43,7 @@ StoredQuestion storeThrough(QuestionBank bank, Integer number);
 // One row of a bank's question table.
 struct Row {
     Integer number;
-    std::string name; // the start of question line 1
+    std::string name; // the start of the question
     Integer correct;
     Integer questionLines;
     std::array<Integer, 5> hintLines;
@@ -109,7 +109,8 @@ void expectAnswers(QuestionBank bank, const std::map<Integer, Answers>& answers)
 // "question 6, answer 2", for messages.
 std::string where(const Place& place);
 
-// Lines as one text, parted by single blanks.
+// Lines as one text, as a reader reads them: parted by single blanks, without the empty
+// lines that keep a chart's room.
 std::string joined(const Lines& lines);
 
 // The hint of one answer, as stored.
@@ -151,8 +152,24 @@ void expectSharedHints(QuestionBank bank, const std::vector<std::vector<Place>>&
 // Every stored text of a question: its lines, its answers, then its hint lines.
 Lines textsOf(const StoredQuestion& q);
 
-// No stored text of the 30 questions matches any of these (ECMAScript) patterns.
-void expectNoTextMatches(QuestionBank bank, const std::vector<std::string>& patterns);
+// A question as a reader reads it, each text whole across its lines: the stem, the five
+// answers, then the five hints.
+Lines readingsOf(const StoredQuestion& q);
+
+// An (ECMAScript) pattern that no text may match, and texts that it must match: a pattern
+// that catches nothing it was written for would pass whatever the bank says.
+struct Forbidden {
+    std::string pattern;
+    std::vector<std::string> catches;
+};
+
+// No reading of the 30 questions matches any of the patterns: what a text says, however
+// its lines part its words.
+void expectNoTextMatches(QuestionBank bank, const std::vector<Forbidden>& forbidden);
+
+// No stored line of the 30 questions matches any of the patterns: how a line is set, such
+// as the blanks after a sentence that ends inside it.
+void expectNoLineMatches(QuestionBank bank, const std::vector<Forbidden>& forbidden);
 
 // A number as a bank shows it ("0.87", "2.6*10^-7").
 double shownValue(const std::string& text);
