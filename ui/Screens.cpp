@@ -6,11 +6,11 @@
 #include "quiz/Module1.h"
 #include "ui/AboutPage.h"
 #include "ui/IntroScreen.h"
+#include "ui/SpokenNumbers.h"
 #include "ui/Version.h"
 #include "ui/mainWindow.h"
 
 #include <array>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -213,14 +213,6 @@ std::string joined(const std::vector<std::string>& lines, const char* between = 
     return text;
 }
 
-// "1.1*10^-15" as a screen reader should say it: "1.1 times 10 to the power -15"; read
-// character by character, the written form means nothing to a listener.
-std::string spokenPowers(const std::string& text)
-{
-    static const std::regex power(R"(([0-9.]+)\*10\^(-?[0-9]+))");
-    return std::regex_replace(text, power, "$1 times 10 to the power $2");
-}
-
 // Lines of a text of that size with their baselines from first to last, across the window.
 framework::ContentPiece textPiece(std::string text, Integer firstBaseline, Integer lastBaseline, Integer size)
 {
@@ -278,7 +270,7 @@ void mainWindowClass::describeScreen()
         // The answers are drawn beside their radio buttons, which carry them as names, in
         // words a screen reader says as numbers.
         for (Integer i = 0; i <= 4; ++i)
-            answerButton(i).setAccessibleName(spokenPowers(joined({gMsgA(i + 1)})));
+            answerButton(i).setAccessibleName(spokenNumbers(joined({gMsgA(i + 1)})));
     } else {
         pieces.push_back(textPiece("Merrowby", layout::AboutNameBaseline, layout::AboutNameBaseline, 36));
         pieces.push_back(textPiece(joined({std::string("Version ") + version::Number + ", " + version::Date,

@@ -9,6 +9,7 @@
 #include "quiz/Layout.h"
 #include "quiz/Module1.h"
 #include "quiz/QuestionBank.h"
+#include "support/PowersOfTen.h"
 #include "ui/AboutPage.h"
 #include "ui/IntroScreen.h"
 
@@ -19,7 +20,11 @@
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Module1;
 using testing_support::AppTest;
@@ -207,33 +212,38 @@ TEST_F(Accessibility, TheAnswersAreRadioButtonsNamedWithTheirTexts)
 }
 
 // An answer written as a power of ten is named in words a screen reader says as a number,
-// not character by character: "1.1*10^-15" is "1.1 times 10 to the power -15".
+// not character by character: "9.0 x 10^-11" is "9.0 times 10 to the power -11"; the other
+// answers of its question are named as written.
 TEST_F(Accessibility, PowersOfTenAreNamedInWords)
 {
-    const Category& category = categoryNumbered(9);
-    int powers = 0;
-    for (Integer q = 1; q <= 30; ++q) {
+    std::vector<std::pair<const Category*, Integer>> questions;
+    for (const testing_support::WrittenPower& power : testing_support::powersOfTen) {
+        const auto category = std::find_if(categories.begin(), categories.end(),
+                                           [&](const Category& c) { return power.category == c.title; });
+        ASSERT_NE(category, categories.end()) << power.category;
+        if (power.text.kind == testing_support::QuestionText::Kind::Answer &&
+            std::find(questions.begin(), questions.end(), std::pair{&*category, power.question}) == questions.end())
+            questions.emplace_back(&*category, power.question);
+    }
+    ASSERT_FALSE(questions.empty());
+    for (const auto& [category, q] : questions) {
+        SCOPED_TRACE(std::string(category->title) + ", question " + std::to_string(q));
         AppTest::SetUp();
-        showQuestion(category, q);
+        showQuestion(*category, q);
         std::vector<Node> radios;
         for (const Node& node : contentNodes())
             if (node.role == QAccessible::RadioButton)
                 radios.push_back(node);
         ASSERT_EQ(radios.size(), 5u);
         for (Integer i = 0; i < 5; ++i) {
-            const QString written = toSpacedQString(gMsgA(i + 1));
-            const QString& name = radios[static_cast<std::size_t>(i)].name;
-            const QRegularExpressionMatch power = QRegularExpression("^([0-9.]+)\\*10\\^(-?[0-9]+)$").match(written);
-            if (power.hasMatch()) {
-                ++powers;
-                EXPECT_EQ(name.toStdString(),
-                          (power.captured(1) + " times 10 to the power " + power.captured(2)).toStdString());
-            } else {
-                EXPECT_EQ(name.toStdString(), written.toStdString());
-            }
+            std::string heard = toSpacedQString(gMsgA(i + 1)).toStdString();
+            for (const testing_support::WrittenPower& power : testing_support::powersOfTen)
+                if (power.category == category->title && power.question == q &&
+                    power.text == testing_support::answerText(i + 1))
+                    heard = power.words;
+            EXPECT_EQ(radios[static_cast<std::size_t>(i)].name.toStdString(), heard) << "answer " << i + 1;
         }
     }
-    EXPECT_GT(powers, 0) << "no answer of the category is a power of ten";
 }
 
 // The first thing read of the intro and of the About page is the title they paint, in its
