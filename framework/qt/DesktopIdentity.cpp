@@ -18,9 +18,10 @@ namespace {
 // window icons) start-up need not decode any.
 class ImagesReadWhenAsked : public QIconEngine {
 public:
+    // One pixel a point, as asked: the images' pixmap() without a ratio would take the screens'.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        return images().pixmap(size, mode, state);
+        return images().pixmap(size, 1.0, mode, state);
     }
 
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override

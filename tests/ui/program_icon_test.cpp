@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPainter>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cstdlib>
@@ -98,6 +99,35 @@ TEST_F(ProgramIcon, AnImageIsReadWhenAWindowSystemFirstAsksForIt)
     const QImage image = framework::qt::programIcon().pixmap(QSize(16, 16), 1.0).toImage();
     ASSERT_EQ(image.size(), QSize(16, 16));
     EXPECT_EQ(largestDifference(image, QImage(QStringLiteral(":/merrowby/icons/merrowby-16.png"))), 0);
+}
+
+// A window system asks for each image at its screen's scale, and gets it in that screen's
+// pixels: twice the side asked for at a scale of 2, not four times, whatever scale the
+// program's own screens have (the suite runs again on screens of scale 2, where
+// QT_SCALE_FACTOR=2 puts them). Where the screen's pixels have an image of their own, it is
+// that image. Asked without a scale, it takes the screens'.
+TEST_F(ProgramIcon, EachImageIsInThePixelsOfTheScaleAskedFor)
+{
+    const QIcon icon = framework::qt::programIcon();
+    const int largest = framework::qt::IconSizes.back();
+    for (const qreal scale : {1.0, 2.0, 3.0}) {
+        for (const int side : framework::qt::IconSizes) {
+            const int pixels = static_cast<int>(side * scale);
+            if (pixels > largest)
+                continue;
+            SCOPED_TRACE(testing::Message() << side << " pixels at scale " << scale);
+            const QPixmap pixmap = icon.pixmap(QSize(side, side), scale);
+            EXPECT_EQ(pixmap.size(), QSize(pixels, pixels));
+            EXPECT_EQ(pixmap.devicePixelRatio(), scale);
+            const QImage own(QStringLiteral(":/merrowby/icons/merrowby-%1.png").arg(pixels));
+            if (!own.isNull() && pixmap.size() == own.size()) {
+                EXPECT_EQ(largestDifference(pixmap.toImage(), own), 0) << "not the image of " << pixels << " pixels";
+            }
+        }
+    }
+    const qreal screens = qGuiApp->devicePixelRatio();
+    const QPixmap shown = icon.pixmap(QSize(32, 32));
+    EXPECT_EQ(shown.size(), QSize(32, 32) * screens) << "on screens of scale " << screens;
 }
 
 // The compiled-in images are the picture (data/merrowby.svg, or the one drawn for the size's
