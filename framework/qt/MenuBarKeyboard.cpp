@@ -11,8 +11,6 @@ namespace framework::qt {
 
 namespace {
 
-constexpr const char* HelperName = "menuBarKeyboard";
-
 // Some styles (Fusion, which the GTK theme keeps) highlight a title only while its menu is
 // open: the keyboard's selection would show nothing.
 class HighlightKeyboardTitle : public QProxyStyle {
@@ -40,22 +38,20 @@ public:
 // Qt leaves the menu bar the keyboard after Escape from one of its menus, where the next Return
 // would open the menu again. Once the menu has taken the Escape and closed, the menu bar still
 // holding the keyboard takes an Escape too, which gives the keyboard back to where it was.
-class EscapeLeavesTheMenuBar : public QObject {
+class MenuBarMenu : public QMenu {
     Q_OBJECT
 
 public:
-    explicit EscapeLeavesTheMenuBar(QMenuBar& bar) : QObject(&bar), bar_(bar) { setObjectName(HelperName); }
+    MenuBarMenu(const QString& title, QMenuBar& bar) : QMenu(title, &bar), bar_(bar) {}
 
-    bool eventFilter(QObject* menu, QEvent* event) override
+protected:
+    void keyPressEvent(QKeyEvent* event) override
     {
-        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
-            return false;
-        menu->event(event);
-        if (bar_.hasFocus() && !QApplication::activePopupWidget()) {
+        QMenu::keyPressEvent(event);
+        if (event->key() == Qt::Key_Escape && bar_.hasFocus() && !QApplication::activePopupWidget()) {
             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(&bar_, &escape);
         }
-        return true;
     }
 
 private:
@@ -73,16 +69,11 @@ void highlightMenuBarKeyboardTitle(QMenuBar& bar)
     bar.setStyle(style);
 }
 
-void letEscapeLeaveTheMenuBar(QMenuBar& bar)
+QMenu* addMenuBarMenu(QMenuBar& bar, const QString& title)
 {
-    auto* helper = bar.findChild<EscapeLeavesTheMenuBar*>(HelperName, Qt::FindDirectChildrenOnly);
-    if (!helper)
-        helper = new EscapeLeavesTheMenuBar(bar);
-    for (QAction* action : bar.actions())
-        if (auto* menu = action->menu<QMenu*>()) {
-            menu->removeEventFilter(helper);
-            menu->installEventFilter(helper);
-        }
+    auto* menu = new MenuBarMenu(title, bar);
+    bar.addMenu(menu);
+    return menu;
 }
 
 } // namespace framework::qt

@@ -1,6 +1,8 @@
 #pragma once
 
+class QMenu;
 class QMenuBar;
+class QString;
 
 namespace framework::qt {
 
@@ -9,8 +11,8 @@ namespace framework::qt {
 // calls do nothing.
 void highlightMenuBarKeyboardTitle(QMenuBar& bar);
 
-// Escape from one of the menu bar's menus closes the menu and gives the keyboard back to the
-// window. Call again once menus have been added.
-void letEscapeLeaveTheMenuBar(QMenuBar& bar);
+// Adds a menu with that title to the menu bar, which owns it. Escape from the menu closes it and
+// gives the keyboard back to the window.
+QMenu* addMenuBarMenu(QMenuBar& bar, const QString& title);
 
 } // namespace framework::qt

@@ -147,7 +147,6 @@ void QtWindowPeer::menuBarChanged()
         for (Integer i = 0; i < model->Count(); ++i)
             addMenu(*bar, model->Item(i));
     highlightMenuBarKeyboardTitle(*bar);
-    letEscapeLeaveTheMenuBar(*bar);
 }
 
 void QtWindowPeer::contentChanged(const std::vector<ContentPiece>& before, bool newScreen)
@@ -181,7 +180,7 @@ QMainWindow* QtWindowPeer::topLevelWindow() const
 
 void QtWindowPeer::addMenu(QMenuBar& bar, MenuItem& menuModel)
 {
-    QMenu* menu = bar.addMenu(QString::fromStdString(menuModel.Text()));
+    QMenu* menu = addMenuBarMenu(bar, QString::fromStdString(menuModel.Text()));
     menu->menuAction()->setObjectName(QString::fromStdString(menuModel.Name()));
     menu->menuAction()->setVisible(menuModel.Visible());
     for (Integer i = 0; i < menuModel.Count(); ++i) {

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +21,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace Module1;
 using testing_support::AppTest;
@@ -186,6 +188,48 @@ TEST_F(Keyboard, EscapeFromAMenuGivesTheKeyboardBackSoThatReturnPressesOkay)
         if (QWidget* menu = QApplication::activePopupWidget())
             menu->close();
     }
+}
+
+// Escape reaches a menu as Qt delivers every key, through each event filter on the menu: one
+// put on it as it was made, before the program's own handling, sees the Escape too.
+TEST_F(Keyboard, EscapeFromAMenuPassesEveryFilterOnTheMenu)
+{
+    struct KeysSeen : QObject {
+        std::vector<int> keys;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::KeyPress)
+                keys.push_back(static_cast<QKeyEvent*>(event)->key());
+            return false;
+        }
+    } seen;
+    struct OnEachNewMenu : QObject {
+        QObject* filter = nullptr;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::ChildAdded && qobject_cast<QMenuBar*>(watched))
+                if (QObject* child = static_cast<QChildEvent*>(event)->child(); child->isWidgetType())
+                    child->installEventFilter(filter);
+            return false;
+        }
+    } onEachNewMenu;
+    onEachNewMenu.filter = &seen;
+    QApplication::instance()->installEventFilter(&onEachNewMenu);
+    SetUp(); // a new window, whose menus are made under the filter
+    QApplication::instance()->removeEventFilter(&onEachNewMenu);
+
+    openCategory("StatisticalDataDisplayingData");
+    QRadioButton* chosen = answerOnScreen(gCorrAnswer - 1);
+    QTest::mouseClick(chosen, Qt::LeftButton);
+    altAlone();
+    key(Qt::Key_Down);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; })) << "no menu open";
+    seen.keys.clear();
+    key(Qt::Key_Escape);
+    EXPECT_EQ(seen.keys, std::vector<int>{Qt::Key_Escape}) << "the menu's filter saw other keys, or none";
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_FALSE(bar()->hasFocus()) << "the menu bar kept the keyboard";
+    EXPECT_EQ(QApplication::focusWidget(), chosen);
 }
 
 // A new screen puts the keyboard on its first control, where the student meets it: the
