@@ -144,6 +144,46 @@ wait_for_no_menu() {
     done
 }
 
+# The program's shown top-level windows (menus aside), one a line: "ID title".
+windows() { "$tool" windows "$pid"; }
+
+# Waits at most 10 s until the program shows these windows, or that many of them (a number).
+wait_for_windows() {  # expected
+    for _ in $(seq 1 100); do
+        if [[ "$1" =~ ^[0-9]+$ ]]; then
+            [ "$(windows | wc -l)" -eq "$1" ] && return
+        else
+            [ "$(windows)" = "$1" ] && return
+        fi
+        sleep 0.1
+    done
+}
+
+# Opens the About page of the program's window as the user does: the Help menu, the last on the
+# bar (the first menu opened with a click, then Left), and its last item, About. Without the
+# About page the case fails, and 1.
+open_about_page() {
+    local height first menu menu_height
+    read -r _ height < <("$tool" size "$window")
+    act click "$window" 20 $(((height - 306) / 2))
+    read -r first _ < <(wait_for_menu "")
+    act keys Left
+    read -r menu _ _ _ menu_height < <(wait_for_menu "$first")
+    [ -n "$menu" ] && act click "$menu" 20 $((menu_height - 10))
+    wait_for_windows "$window About Merrowby"
+    [ "$(windows)" = "$window About Merrowby" ] && return 0
+    fail "the About page is not shown: the program's windows are: $(windows)"
+    return 1
+}
+
+# Clicks the About page's link, which stands in the middle of the page, 105 pixels below the
+# menu bar.
+click_about_link() {
+    local height
+    read -r _ height < <("$tool" size "$window")
+    act click "$window" 255 $((height - 306 + 105))
+}
+
 # Starts the program, with these variables set (as env takes them), and waits for its window:
 # sets $pid and $window. Without a window the case fails, the program is killed, and 1.
 start_with_window() {  # case [NAME=VALUE...]

@@ -8,39 +8,11 @@ program="$1"
 tool="$2"
 . "$(dirname "$0")/common.sh"
 
-# The program's shown top-level windows (menus aside), one a line: "ID title".
-windows() { "$tool" windows "$pid"; }
-
-# Waits at most 10 s until the program shows these windows, or that many of them (a number).
-wait_for_windows() {  # expected
-    for _ in $(seq 1 100); do
-        if [[ "$1" =~ ^[0-9]+$ ]]; then
-            [ "$(windows | wc -l)" -eq "$1" ] && return
-        else
-            [ "$(windows)" = "$1" ] && return
-        fi
-        sleep 0.1
-    done
-}
-
 start_xvfb 1024x768
 if start_with_window "no browser" PATH=; then
-    # The Help menu, the last on the bar: open the first menu, then go left to the last.
-    read -r _ height < <("$tool" size "$window")
-    menu_bar=$((height - 306))
-    act click "$window" 20 $((menu_bar / 2))
-    read -r first _ < <(wait_for_menu "")
-    act keys Left
-    read -r menu _ _ _ menu_height < <(wait_for_menu "$first")
-    # About is its last item.
-    [ -n "$menu" ] && act click "$menu" 20 $((menu_height - 10))
     about="$window About Merrowby"
-    wait_for_windows "$about"
-    if [ "$(windows)" != "$about" ]; then
-        fail "the About page is not shown: the program's windows are: $(windows)"
-    else
-        # The link stands in the middle of the page, 105 pixels below the menu bar.
-        act click "$window" 255 $((menu_bar + 105))
+    if open_about_page; then
+        click_about_link
         wait_for_windows 2
         if [ "$(windows | wc -l)" -eq 2 ]; then
             echo "ok   the link without a browser shows a message window"
@@ -49,7 +21,7 @@ if start_with_window "no browser" PATH=; then
         fi
         # A click on the page under the message leaves the keyboard on the message (the click
         # returns once the program has handled it, and the keyboard has gone where it sent it).
-        act click "$window" 20 $((menu_bar + 250))
+        act click "$window" 20 250
         act keys Escape
         wait_for_windows "$about"
         if [ "$(windows)" = "$about" ]; then

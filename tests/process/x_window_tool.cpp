@@ -293,19 +293,26 @@ std::string titleOf(Display* display, Window window)
     return title;
 }
 
-// The shown top-level windows of the process: pop-ups (override-redirect) or the others.
-void listWindows(Display* display, long pid, bool popups)
+// The shown top-level windows of the process: pop-ups (override-redirect) or the others,
+// also inside the frames a window manager put around them.
+void listWindows(Display* display, long pid, bool popups, Window under)
 {
     Window root = 0;
     Window parent = 0;
     Window* children = nullptr;
     unsigned int count = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+    if (!XQueryTree(display, under, &root, &parent, &children, &count))
         return;
     for (unsigned int i = 0; i < count; ++i) {
         XWindowAttributes a{};
-        if (!XGetWindowAttributes(display, children[i], &a) || a.map_state != IsViewable ||
-            (a.override_redirect != 0) != popups || processOf(display, children[i]) != pid)
+        if (!XGetWindowAttributes(display, children[i], &a) || a.map_state != IsViewable)
+            continue;
+        if (processOf(display, children[i]) != pid) {
+            if (!popups && a.override_redirect == 0)
+                listWindows(display, pid, popups, children[i]);
+            continue;
+        }
+        if ((a.override_redirect != 0) != popups)
             continue;
         if (popups)
             std::printf("0x%lx %d %d %d %d\n", children[i], a.x, a.y, a.width, a.height);
@@ -559,7 +566,8 @@ int main(int argc, char** argv)
     } else if (command == "kill") {
         XKillClient(display, id);
     } else if (command == "windows" || command == "popups") {
-        listWindows(display, std::strtol(argv[2], nullptr, 10), command == "popups");
+        listWindows(display, std::strtol(argv[2], nullptr, 10), command == "popups",
+                    DefaultRootWindow(display));
     } else if (command == "placements") {
         result = printPlacements(display, std::strtol(argv[2], nullptr, 10));
     } else if (command == "moves" && argc == 5) {
