@@ -1,6 +1,7 @@
 #include "framework/qt/QtPlatform.h"
 
 #include "framework/Window.h"
+#include "framework/qt/Browser.h"
 #include "framework/qt/DesktopIdentity.h"
 #include "framework/qt/DestroyedWindowWatcher.h"
 #include "framework/qt/DisplayMessages.h"
@@ -11,7 +12,6 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <QUrl>
@@ -21,7 +21,7 @@ namespace framework::qt {
 QtPlatform::QtPlatform()
 {
     urlOpener = [](const std::string& address) {
-        return QDesktopServices::openUrl(QUrl(QString::fromStdString(address)));
+        return openInBrowser(QUrl(QString::fromStdString(address)));
     };
 }
 
