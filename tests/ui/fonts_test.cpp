@@ -9,6 +9,7 @@
 
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QString>
 
 #include <algorithm>
 #include <cctype>
@@ -73,6 +74,22 @@ TEST_F(Fonts, FontLookupIgnoresCase)
     EXPECT_TRUE(ui::fontAvailable(upper)) << upper;
     EXPECT_TRUE(ui::fontAvailable(lower)) << lower;
     EXPECT_FALSE(ui::fontAvailable("no such face"));
+}
+
+// Run only where CTest hides the Liberation faces (Fonts.WithoutLiberation): the cases above
+// then ran with the platform's own faces standing in.
+TEST_F(Fonts, DISABLED_NoLiberationFaceIsInstalled)
+{
+    const auto liberation = [](const std::string& family) {
+        return QString::fromStdString(family).contains("Liberation", Qt::CaseInsensitive);
+    };
+    ASSERT_GT(framework::FontCount(), 0);
+    for (Integer i = 0; i < framework::FontCount(); ++i)
+        EXPECT_FALSE(liberation(framework::Font(i))) << framework::Font(i) << " is installed";
+    for (const char* name : {"arial", "Times"}) {
+        const std::string drawn = QFontInfo(framework::qt::fontFor(name, 12)).family().toStdString();
+        EXPECT_FALSE(liberation(drawn)) << name << " is drawn in " << drawn;
+    }
 }
 
 } // namespace
