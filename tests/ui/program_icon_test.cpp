@@ -237,6 +237,16 @@ TEST_F(ProgramIcon, TheSmallImagesAreDrawnForTheirPixelGrid)
     }
 }
 
+// Run only where CTest puts the screens at scale 2 (ProgramIcon.OnScreensOfScaleTwo): the cases
+// above then ran on such screens.
+TEST_F(ProgramIcon, DISABLED_TheScreensHaveScaleTwo)
+{
+    EXPECT_EQ(qGuiApp->devicePixelRatio(), 2.0);
+    const QMainWindow* frame = framework::qt::nativeWindow(window());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->devicePixelRatio(), 2.0) << "the window's screen";
+}
+
 TEST_F(ProgramIcon, TheWindowNamesTheProgramsDesktopEntry)
 {
     EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), "org.example.merrowby");
