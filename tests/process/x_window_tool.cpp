@@ -2,6 +2,7 @@
 //   x_window_tool find PID        waits for the mapped top-level window of process PID, prints its id
 //   x_window_tool position ID     prints the window's top left corner on the screen: "x y"
 //   x_window_tool move ID X Y     moves it, as a user's drag does
+//   x_window_tool resize ID W H   asks for that size of it, as another client may
 //   x_window_tool key ID          gives it the keyboard focus and a press of the space bar
 //   x_window_tool destroy ID      destroys it, as a misbehaving client or xkill may
 //   x_window_tool size ID         prints the window's width and height: "w h"
@@ -20,7 +21,9 @@
 //                                 "x y frame-x frame-y" (the frame: what the window manager put around it)
 //   x_window_tool moves ID X Y    prints "watching", then each place the window is moved to, as the X server
 //                                 moves it or the frame the window manager put around it, a line "x y" at
-//                                 each, until it stands at X Y (at most 10 s)
+//                                 each, until it stands at X Y (at most 20 s; else it fails)
+//   x_window_tool sizes ID W H    prints "watching", then each size the X server gives the window, a line
+//                                 "w h" at each change, until it has W H (at most 20 s; else it fails)
 //   x_window_tool handled ID      waits until the program of window ID has handled everything sent to it
 //                                 before, and the window manager what the program asked of it meanwhile
 // Pointer, click, key and keys return once the program has handled them (as handled waits);
@@ -50,6 +53,10 @@ using Clock = std::chrono::steady_clock;
 
 // How long the program and the window manager may take to answer, on a busy machine too.
 constexpr auto AnswerTime = std::chrono::seconds(10);
+
+// How long a watch of moves or sizes waits for the window to get there: the answer to what the
+// test does meanwhile, and the window manager's to what the program then asks.
+constexpr auto WatchTime = 2 * AnswerTime;
 
 // How long a key stays down, as a quick typist holds it: a much shorter tap of Alt, its
 // release on the heels of its press, can leave Qt's menu bar without the keyboard while a
@@ -392,8 +399,41 @@ int printPlacements(Display* display, long pid)
     return answered ? 0 : 1;
 }
 
-// Each move the X server makes of the window, or of the frame around it, is one ConfigureNotify
-// event of that window: a line a move, however fast the moves follow each other.
+// Prints "watching", then a line at each ConfigureNotify of the window that describe turns into
+// another line than the last, until that line is wanted (0) or WatchTime has passed (1). Each
+// change the X server makes is one event, however fast the changes follow each other.
+int printChanges(Display* display, Window window, std::string last, const std::string& wanted,
+                 const std::function<std::string(const XConfigureEvent&)>& describe)
+{
+    std::printf("watching\n");
+    std::fflush(stdout);
+    for (const auto giveUp = Clock::now() + WatchTime; Clock::now() < giveUp;) {
+        if (!XPending(display)) {
+            pause(1);
+            continue;
+        }
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type != ConfigureNotify || event.xconfigure.window != window)
+            continue;
+        const std::string now = describe(event.xconfigure);
+        if (now.empty() || now == last)
+            continue;
+        last = now;
+        std::printf("%s\n", now.c_str());
+        std::fflush(stdout);
+        if (now == wanted)
+            return 0;
+    }
+    return 1;
+}
+
+std::string pair(int a, int b)
+{
+    return std::to_string(a) + " " + std::to_string(b);
+}
+
+// The moves of the window, or of the frame around it, as the X server makes them.
 int printMoves(Display* display, Window window, int x, int y)
 {
     const Window frame = frameOf(display, window);
@@ -408,29 +448,22 @@ int printMoves(Display* display, Window window, int x, int y)
     // Where the window stands in its frame (in its border, without one).
     const int offsetX = atX - attributes.x;
     const int offsetY = atY - attributes.y;
-    std::printf("watching\n");
-    std::fflush(stdout);
-    for (const auto giveUp = Clock::now() + std::chrono::seconds(10); Clock::now() < giveUp;) {
-        if (!XPending(display)) {
-            pause(1);
-            continue;
-        }
-        XEvent event;
-        XNextEvent(display, &event);
-        if (event.type != ConfigureNotify || event.xconfigure.window != frame)
-            continue;
-        const int nowX = event.xconfigure.x + offsetX;
-        const int nowY = event.xconfigure.y + offsetY;
-        if (nowX == atX && nowY == atY)
-            continue;
-        atX = nowX;
-        atY = nowY;
-        std::printf("%d %d\n", atX, atY);
-        std::fflush(stdout);
-        if (atX == x && atY == y)
-            return 0;
-    }
-    return 1;
+    return printChanges(display, frame, pair(atX, atY), pair(x, y),
+                        [&](const XConfigureEvent& e) { return pair(e.x + offsetX, e.y + offsetY); });
+}
+
+// The sizes the X server gives the window; not those a window manager tells in events of its own
+// (sent events), which may tell a size before the server has given it.
+int printSizes(Display* display, Window window, int width, int height)
+{
+    XSelectInput(display, window, StructureNotifyMask);
+    XSync(display, False);
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes))
+        return 1;
+    return printChanges(
+        display, window, pair(attributes.width, attributes.height), pair(width, height),
+        [](const XConfigureEvent& e) { return e.send_event ? std::string() : pair(e.width, e.height); });
 }
 
 int ignoreErrors(Display*, XErrorEvent*)
@@ -444,9 +477,9 @@ int main(int argc, char** argv)
 {
     if (argc < 3) {
         std::fprintf(stderr,
-                     "usage: %s find PID | position ID | move ID X Y | key ID | destroy ID | size ID |"
-                     " pointer ID X Y | click ID X Y | keys KEY... | icon ID X Y | kill ID | windows PID | popups PID |"
-                     " placements PID | moves ID X Y | handled ID\n",
+                     "usage: %s find PID | position ID | move ID X Y | resize ID W H | key ID | destroy ID |"
+                     " size ID | pointer ID X Y | click ID X Y | keys KEY... | icon ID X Y | kill ID | windows PID |"
+                     " popups PID | placements PID | moves ID X Y | sizes ID W H | handled ID\n",
                      argv[0]);
         return 2;
     }
@@ -481,7 +514,8 @@ int main(int argc, char** argv)
     } else if (command == "move" && argc == 5) {
         XMoveWindow(display, id, std::atoi(argv[3]), std::atoi(argv[4]));
     } else if (command == "resize" && argc == 5) {
-        XResizeWindow(display, id, static_cast<unsigned>(std::atoi(argv[3])), static_cast<unsigned>(std::atoi(argv[4])));
+        XResizeWindow(display, id, static_cast<unsigned>(std::atoi(argv[3])),
+                      static_cast<unsigned>(std::atoi(argv[4])));
     } else if (command == "key") {
         XSetInputFocus(display, id, RevertToParent, CurrentTime);
         // Qt sends a key to the window it has been told has the focus.
@@ -572,6 +606,8 @@ int main(int argc, char** argv)
         result = printPlacements(display, std::strtol(argv[2], nullptr, 10));
     } else if (command == "moves" && argc == 5) {
         result = printMoves(display, id, std::atoi(argv[3]), std::atoi(argv[4]));
+    } else if (command == "sizes" && argc == 5) {
+        result = printSizes(display, id, std::atoi(argv[3]), std::atoi(argv[4]));
     } else if (command == "handled") {
         result = handled(display, owner, id) ? 0 : 1;
     } else {
