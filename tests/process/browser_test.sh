@@ -46,7 +46,7 @@ while read -r how bridge variables <&3; do
     # shellcheck disable=SC2086 # the case's variables, one word each
     start_with_window "$name" "${bridge_setting[@]}" CALLERS_OWN=kept $variables \
         LD_PRELOAD="$watch" MERROWBY_ENVIRONMENT_LOG="$work/environment.log" || continue
-    if open_about_page; then
+    if open_about_page "$name"; then
         click_about_link
         if ! wait_for_browser; then
             fail "$name: the link started no browser"

@@ -28,6 +28,9 @@ use_own_session_bus() {
 xvfb=""
 desktop_wm=""
 failures=0
+# How long a wait waits for what the program, the X server or the window manager do, on a
+# loaded machine too.
+patience=20
 end_test() {
     [ -n "$desktop_wm" ] && kill "$desktop_wm" 2>/dev/null
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
@@ -41,19 +44,18 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Waits at most 20 s for the program to end by itself, then checks its exit code (one of
-# those given, as 0 or 0|143) and that it reported nothing (no sanitizer report, no unhandled
-# exception). 1 after a failure.
+# Waits for the program to end by itself, then checks its exit code (one of those given, as 0
+# or 0|143) and that it reported nothing (no sanitizer report, no unhandled exception). 1 after
+# a failure.
 finish() {  # case pid expected-code
-    local name="$1" pid="$2" expected="$3" code
-    for _ in $(seq 1 200); do
-        kill -0 "$pid" 2>/dev/null || break
+    local name="$1" pid="$2" expected="$3" code deadline=$((SECONDS + patience))
+    while kill -0 "$pid" 2>/dev/null && [ $SECONDS -le $deadline ]; do
         sleep 0.1
     done
     if kill -0 "$pid" 2>/dev/null; then
         kill -KILL "$pid"
         wait "$pid" 2>/dev/null
-        fail "$name: the program did not end"
+        fail "$name: the program did not end within $patience s"
         return 1
     fi
     wait "$pid"
@@ -74,11 +76,15 @@ start_xvfb() {  # size, e.g. 1024x768; Xvfb's options
     : >"$work/display"
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp "$@" 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb=$!
-    for _ in $(seq 1 100); do
-        grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null && break
+    local deadline=$((SECONDS + patience))
+    until grep -q '^[0-9][0-9]*$' "$work/display"; do
+        if [ $SECONDS -gt $deadline ] || ! kill -0 "$xvfb" 2>/dev/null; then
+            echo "Xvfb did not start within $patience s"
+            cat "$work/xvfb.log"
+            exit 1
+        fi
         sleep 0.1
     done
-    grep -q '^[0-9][0-9]*$' "$work/display" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
     export DISPLAY=":$(head -n 1 "$work/display")"
 }
 
@@ -92,88 +98,133 @@ stop_xvfb() {
 # The caller sets $tool (x_window_tool).
 # An action of the tool that returns once the program has handled it (handled, pointer,
 # click, key, keys): where the program or the window manager did not answer in time, the case
-# fails.
+# fails, and 1.
 act() {  # tool command and its arguments
-    "$tool" "$@" || fail "x_window_tool $*: no answer in time"
+    "$tool" "$@" && return 0
+    fail "x_window_tool $*: no answer in time"
+    return 1
 }
 
-# Waits at most 5 s until the window stands at x y; prints where it stands.
-wait_for_position() {  # window x y
-    local at=""
-    for _ in $(seq 1 50); do
-        at=$("$tool" position "$1")
-        [ "$at" = "$2 $3" ] && break
+# Waits until the window stands at x y; else the case fails with where it stands, and 1.
+wait_for_position() {  # case window x y [words for the place]
+    local at="" deadline=$((SECONDS + patience))
+    while [ $SECONDS -le $deadline ]; do
+        at=$("$tool" position "$2")
+        [ "$at" = "$3 $4" ] && return 0
         sleep 0.1
     done
-    echo "$at"
+    fail "$1: after $patience s the window stands at $at, not at $3 $4${5:+, $5}"
+    return 1
 }
 
-# Starts watching the places the X server moves the window to, until it stands at x y (at
-# most 10 s); moves_seen then prints them, a line a move.
-watch_moves() {  # window x y
-    "$tool" moves "$1" "$2" "$3" >"$work/moves" &
-    moves_watcher=$!
-    for _ in $(seq 1 100); do
-        grep -q '^watching$' "$work/moves" && break
+# Starts the tool's watch of the window (moves or sizes) and waits until it watches; else the
+# case fails, and 1. $watcher is the watch, $work/watched what it prints.
+start_watching() {  # case command window x y
+    local name="$1" deadline=$((SECONDS + patience))
+    shift
+    "$tool" "$@" >"$work/watched" &
+    watcher=$!
+    until grep -q '^watching$' "$work/watched"; do
+        if ! kill -0 "$watcher" 2>/dev/null || [ $SECONDS -gt $deadline ]; then
+            kill "$watcher" 2>/dev/null
+            wait "$watcher" 2>/dev/null
+            fail "$name: x_window_tool $* did not start watching"
+            return 1
+        fi
         sleep 0.05
     done
 }
 
-moves_seen() {
-    wait "$moves_watcher"
-    grep -v '^watching$' "$work/moves"
+# Waits, in the shell that started it, for the watch to end: 0 where the window got where it
+# was watched for. $seen is what the watch saw, the changes comma-separated.
+watched() {
+    local code
+    wait "$watcher"
+    code=$?
+    seen=$(grep -v '^watching$' "$work/watched" | paste -sd, -)
+    return $code
 }
 
-# Waits at most 10 s for a shown menu of the program other than the one given; prints
-# "ID x y width height".
-wait_for_menu() {  # the menu shown before, or ""
-    local menu=""
-    for _ in $(seq 1 100); do
-        menu=$("$tool" popups "$pid" | grep -v "^$1 " | head -n 1)
-        [ -n "$menu" ] && break
-        sleep 0.1
-    done
-    echo "$menu"
+# The action (a command and its arguments, which fails the case where it goes wrong) brings
+# the window from where it stands to x y in one move of the X server's, and it stays there.
+comes_in_one_move() {  # case window "x y" action...
+    local name="$1" window="$2" place="$3" at
+    shift 3
+    start_watching "$name" moves "$window" $place || return 1
+    if ! "$@"; then
+        kill "$watcher" 2>/dev/null
+        wait "$watcher" 2>/dev/null
+        return 1
+    fi
+    if ! watched; then
+        fail "$name: the window did not come to $place within $patience s; it went to: ${seen:-nowhere}"
+    elif [ "$seen" != "$place" ]; then
+        fail "$name: the window came to $place in more than one move: $seen"
+    elif act handled "$window"; then
+        at=$("$tool" position "$window")
+        if [ "$at" = "$place" ]; then
+            echo "ok   $name, in one move"
+        else
+            fail "$name: the window came to $place, then went on to $at"
+        fi
+    fi
 }
 
-# Waits at most 10 s until the program shows no menu.
-wait_for_no_menu() {
-    for _ in $(seq 1 100); do
-        [ -z "$("$tool" popups "$pid")" ] && return
+# Waits until the program shows a menu other than the one given, and sets $menu to it: "ID x y
+# width height"; else the case fails, and 1.
+wait_for_menu() {  # case the-menu-shown-before-or-""
+    local deadline=$((SECONDS + patience))
+    while [ $SECONDS -le $deadline ]; do
+        menu=$("$tool" popups "$pid" | grep -v "^$2 " | head -n 1)
+        [ -n "$menu" ] && return 0
         sleep 0.1
     done
+    fail "$1: no menu ${2:+other than $2 }shown after $patience s"
+    return 1
+}
+
+# Waits until the program shows no menu; else the case fails, and 1.
+wait_for_no_menu() {  # case
+    local deadline=$((SECONDS + patience)) shown
+    while [ $SECONDS -le $deadline ]; do
+        shown=$("$tool" popups "$pid")
+        [ -z "$shown" ] && return 0
+        sleep 0.1
+    done
+    fail "$1: after $patience s the program still shows the menu $shown"
+    return 1
 }
 
 # The program's shown top-level windows (menus aside), one a line: "ID title".
 windows() { "$tool" windows "$pid"; }
 
-# Waits at most 10 s until the program shows these windows, or that many of them (a number).
-wait_for_windows() {  # expected
-    for _ in $(seq 1 100); do
-        if [[ "$1" =~ ^[0-9]+$ ]]; then
-            [ "$(windows | wc -l)" -eq "$1" ] && return
+# Waits until the program shows these windows, or that many of them (a number); else the case
+# fails with the windows it shows, and 1.
+wait_for_windows() {  # case expected
+    local deadline=$((SECONDS + patience)) shown
+    while [ $SECONDS -le $deadline ]; do
+        shown=$(windows)
+        if [[ "$2" =~ ^[0-9]+$ ]]; then
+            [ "$(grep -c . <<<"$shown")" -eq "$2" ] && return 0
         else
-            [ "$(windows)" = "$1" ] && return
+            [ "$shown" = "$2" ] && return 0
         fi
         sleep 0.1
     done
+    fail "$1: after $patience s the program's windows are: $(paste -sd ';' <<<"$shown")"
+    return 1
 }
 
 # Opens the About page of the program's window as the user does: the Help menu, the last on the
 # bar (the first menu opened with a click, then Left), and its last item, About. Without the
 # About page the case fails, and 1.
-open_about_page() {
-    local height first menu menu_height
+open_about_page() {  # case
+    local height help help_height
     read -r _ height < <("$tool" size "$window")
-    act click "$window" 20 $(((height - 306) / 2))
-    read -r first _ < <(wait_for_menu "")
-    act keys Left
-    read -r menu _ _ _ menu_height < <(wait_for_menu "$first")
-    [ -n "$menu" ] && act click "$menu" 20 $((menu_height - 10))
-    wait_for_windows "$window About Merrowby"
-    [ "$(windows)" = "$window About Merrowby" ] && return 0
-    fail "the About page is not shown: the program's windows are: $(windows)"
-    return 1
+    act click "$window" 20 $(((height - 306) / 2)) && wait_for_menu "$1: the first menu" "" &&
+        act keys Left && wait_for_menu "$1: the Help menu" "${menu%% *}" &&
+        read -r help _ _ _ help_height <<<"$menu" && act click "$help" 20 $((help_height - 10)) &&
+        wait_for_windows "$1: the About page" "$window About Merrowby"
 }
 
 # Clicks the About page's link, which stands in the middle of the page, 105 pixels below the

@@ -16,77 +16,65 @@ pass_x=398
 pass_y=283
 
 moved="100 120"
-
-# Where the window stands once the window manager has framed it and the program has painted
-# it: the middle of the screen, as the window manager's frame offsets it.
-settled_position() {  # window
-    "$tool" handled "$1" && "$tool" position "$1"
-}
+# The window's corner in the middle of the 1280 x 1024 screen, its content area 511 x 306.
+middle="384 359"
 
 # Opens the first menu, "Statistical Data", by a click on its title in the menu bar, and waits
-# until it is shown.
-open_menu() {  # window
-    local width height
-    read -r width height < <("$tool" size "$1")
-    act click "$1" 40 $(( (height - content_height) / 2 ))
-    [ -n "$(wait_for_menu "")" ] || fail "the menu did not open"
+# until it is shown; else the case fails, and 1.
+open_menu() {  # case window
+    local height
+    read -r _ height < <("$tool" size "$2")
+    act click "$2" 40 $(( (height - content_height) / 2 )) && wait_for_menu "$1: the menu opened" ""
 }
 
-choose_first_category() {  # window
-    open_menu "$1"
-    act keys Down Return
+choose_first_category() {  # case window
+    open_menu "$1" "$2" && act keys Down Return
 }
 
 start_desktop 1280x1024
 start_with_window "on the desktop" || report
-middle=$(settled_position "$window")
-read -r width height < <("$tool" size "$window")
-pass_top=$((height - content_height + pass_y))
-
-choose_first_category "$window"
-wait_for_no_menu
-# The user drags the window away once the program has painted the category's question (the
-# tool's keys return once the program has taken them, and painted what they brought).
-"$tool" move "$window" $moved
-wait_for_position "$window" $moved >/dev/null
-act handled "$window"  # the program has taken the move
-at=$("$tool" position "$window")
-if [ "$at" != "$moved" ]; then
-    fail "the window did not stay at $moved, where the user moved it: it stands at $at"
-else
+stays=""
+if wait_for_position "the first paint" "$window" $middle "the middle" &&
+    choose_first_category "the first category" "$window" && wait_for_no_menu "the first category chosen"; then
+    # The user drags the window away once the program has painted the category's question (the
+    # tool's keys return once the program has taken them, and painted what they brought).
+    "$tool" move "$window" $moved
+    if wait_for_position "moved by the user" "$window" $moved && act handled "$window"; then
+        at=$("$tool" position "$window")  # once the program has taken the move
+        if [ "$at" = "$moved" ]; then
+            echo "ok   the window stays at $moved, where the user moved it"
+            stays=1
+        else
+            fail "the window did not stay at $moved, where the user moved it: it stands at $at"
+        fi
+    fi
+fi
+if [ -n "$stays" ]; then
+    read -r _ height < <("$tool" size "$window")
+    pass_top=$((height - content_height + pass_y))
     # The pointer returns once the program has taken its arrival, painted the hover, and the
     # window manager has done what the paint asked.
-    act pointer "$window" "$pass_x" "$pass_top"
-    at=$("$tool" position "$window")
-    if [ "$at" = "$moved" ]; then
-        echo "ok   the pointer resting on Pass leaves the window where the user put it"
-    else
-        fail "with the pointer on Pass, the window moved from $moved to $at"
+    if act pointer "$window" "$pass_x" "$pass_top"; then
+        at=$("$tool" position "$window")
+        if [ "$at" = "$moved" ]; then
+            echo "ok   the pointer resting on Pass leaves the window where the user put it"
+        else
+            fail "with the pointer on Pass, the window moved from $moved to $at"
+        fi
     fi
 
-    act pointer "$window" 250 "$((height / 2))"
-    open_menu "$window"
-    act handled "$window"
-    at=$("$tool" position "$window")
-    if [ "$at" = "$moved" ]; then
-        echo "ok   an open menu leaves the window where the user put it"
-    else
-        fail "with a menu open, the window moved from $moved to $at"
+    name="an open menu leaves the window where the user put it"
+    if act pointer "$window" 250 "$((height / 2))" && open_menu "$name" "$window" && act handled "$window"; then
+        at=$("$tool" position "$window")
+        if [ "$at" = "$moved" ]; then
+            echo "ok   $name"
+        else
+            fail "with a menu open, the window moved from $moved to $at"
+        fi
     fi
-    act keys Escape
-    wait_for_no_menu
-
-    watch_moves "$window" $middle
-    choose_first_category "$window"
-    moves=$(moves_seen)
-    at=$(wait_for_position "$window" $middle)
-    if [ "$at" != "$middle" ]; then
-        fail "after choosing a category the window stands at $at, not in the middle ($middle)"
-    elif [ "$moves" != "$middle" ]; then
-        fail "choosing a category put the window back in the middle in more than one move: $(echo "$moves" | paste -sd, -)"
-    else
-        echo "ok   choosing a category puts the window back in the middle, in one move"
-    fi
+    act keys Escape && wait_for_no_menu "the menu closed with Escape" &&
+        comes_in_one_move "choosing a category puts the window back in the middle" "$window" "$middle" \
+            choose_first_category "the category chosen again" "$window"
 fi
 
 kill -TERM "$pid"

@@ -63,21 +63,12 @@ fi
 start_xvfb 1024x768
 if start_with_window "a screen larger than the window"; then
     middle="$(( (1024 - 511) / 2 )) $(( (768 - 306) / 2 ))"
-    at=$(wait_for_position "$window" $middle)
-    [ "$at" = "$middle" ] || fail "the first paint left the window at $at, not in the middle ($middle)"
+    wait_for_position "the first paint" "$window" $middle "the middle"
     "$tool" move "$window" 10 20
-    wait_for_position "$window" 10 20 >/dev/null
-    watch_moves "$window" $middle
-    act key "$window"  # a key repaints the window
-    moves=$(moves_seen)
-    at=$(wait_for_position "$window" $middle)
-    if [ "$at" != "$middle" ]; then
-        fail "moved to 10 20, the window stays at $at after a paint, not in the middle ($middle)"
-    elif [ "$moves" != "$middle" ]; then
-        fail "moved to 10 20, the window went back to the middle in more than one move: $(echo "$moves" | paste -sd, -)"
-    else
-        echo "ok   a window moved by the user is back in the middle after a paint, in one move"
-    fi
+    # A key repaints the window.
+    wait_for_position "moved by the user" "$window" 10 20 &&
+        comes_in_one_move "moved to 10 20, the window is back in the middle after a paint" "$window" "$middle" \
+            act key "$window"
 
     # The icon's images, and two pixels of the largest: the blue frame of the program's
     # picture and the white card inside its tallest bar.
@@ -97,12 +88,8 @@ stop_xvfb
 # A screen smaller than the window.
 start_xvfb 400x300
 if start_with_window "a screen smaller than the window"; then
-    at=$(wait_for_position "$window" 0 0)
-    if [ "$at" = "0 0" ]; then
+    wait_for_position "on a 400 x 300 screen" "$window" 0 0 "its top left corner" &&
         echo "ok   on a 400 x 300 screen the window stands at its top left corner"
-    else
-        fail "on a 400 x 300 screen the window stands at $at, not 0 0"
-    fi
     kill -TERM "$pid"
     finish "SIGTERM on the small screen" "$pid" 0
 fi

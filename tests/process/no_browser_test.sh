@@ -11,23 +11,16 @@ tool="$2"
 start_xvfb 1024x768
 if start_with_window "no browser" PATH=; then
     about="$window About Merrowby"
-    if open_about_page; then
-        click_about_link
-        wait_for_windows 2
-        if [ "$(windows | wc -l)" -eq 2 ]; then
-            echo "ok   the link without a browser shows a message window"
-        else
-            fail "the link without a browser shows no message: the program's windows are: $(windows)"
-        fi
-        # A click on the page under the message leaves the keyboard on the message (the click
-        # returns once the program has handled it, and the keyboard has gone where it sent it).
-        act click "$window" 20 250
-        act keys Escape
-        wait_for_windows "$about"
-        if [ "$(windows)" = "$about" ]; then
-            echo "ok   Escape closes the message and leaves the About page"
-        else
-            fail "after Escape the program's windows are: $(windows)"
+    if open_about_page "the About page"; then
+        name="the link without a browser shows a message window"
+        if click_about_link && wait_for_windows "$name" 2; then
+            echo "ok   $name"
+            # A click on the page under the message leaves the keyboard on the message (the
+            # click returns once the program has handled it, and the keyboard has gone where it
+            # sent it).
+            name="Escape closes the message and leaves the About page"
+            act click "$window" 20 250 && act keys Escape && wait_for_windows "$name" "$about" &&
+                echo "ok   $name"
         fi
     fi
     kill -TERM "$pid"

@@ -22,12 +22,8 @@ while read -r name size other main x y; do
     middle="$x $y"
     start_monitors "$size" "$other" "$main"
     if start_with_window "$name"; then
-        at=$(wait_for_position "$window" $middle)
-        if [ "$at" = "$middle" ]; then
+        wait_for_position "$name" "$window" $middle "the middle of the main monitor" &&
             echo "ok   $name: the window stands in its middle"
-        else
-            fail "$name: the window stands at $at, not in the middle of the main monitor ($middle)"
-        fi
         kill -TERM "$pid"
         finish "$name: SIGTERM" "$pid" 0
     fi
@@ -36,6 +32,10 @@ done <<'EOF'
 main-monitor-on-the-right 2560x1024 +0+0 +1280+0 1664 359
 main-monitor-below 1280x2048 +0+0 +0+1024 384 1383
 EOF
+
+unplug() {  # monitor
+    xrandr --delmonitor "$1" >/dev/null || { fail "xrandr could not unplug the monitor $1"; return 1; }
+}
 
 # The main monitor unplugged while the program runs: the window goes to the middle of the
 # smaller monitor left in one move, though both its Left and its Top change (the middle of a
@@ -46,20 +46,9 @@ start_xvfb 2560x2048 -noreset
     xrandr --setmonitor other "1024/270x768/203+1280+1024" screen; } >/dev/null ||
     { echo "xrandr could not set the monitors"; exit 1; }
 if start_with_window "$name"; then
-    at=$(wait_for_position "$window" 384 359)
-    [ "$at" = "384 359" ] || fail "$name: before, the window stands at $at, not in the middle of the main monitor"
-    middle="1536 1255"
-    watch_moves "$window" $middle
-    xrandr --delmonitor main >/dev/null
-    moves=$(moves_seen)
-    at=$(wait_for_position "$window" $middle)
-    if [ "$at" != "$middle" ]; then
-        fail "$name: the window stands at $at, not in the middle of the monitor left ($middle)"
-    elif [ "$moves" != "$middle" ]; then
-        fail "$name: the window went to the middle of the monitor left in more than one move: $(echo "$moves" | paste -sd, -)"
-    else
-        echo "ok   $name: the window goes to the middle of the monitor left in one move"
-    fi
+    wait_for_position "$name: before" "$window" 384 359 "the middle of the main monitor" &&
+        comes_in_one_move "$name: the window goes to the middle of the monitor left" "$window" "1536 1255" \
+            unplug main
     kill -TERM "$pid"
     finish "$name: SIGTERM" "$pid" 0
 fi
