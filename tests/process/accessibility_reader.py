@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # A screen reader's side of the accessibility bus, as the display test needs it: listens to
 # every object and window event, and keeps reading the tree of every application (names,
-# roles, states, positions), as a screen reader does while the user works. Ends on SIGTERM.
+# roles, states, positions), as a screen reader does while the user works. Says once when it has
+# read a shown window of the program. Ends on SIGTERM.
 import signal
 import sys
 
@@ -10,19 +11,21 @@ from gi.repository import GLib
 
 
 def read(accessible, depth=0):
+    """Reads the object and those it holds; returns how many shown windows it read."""
     if accessible is None or depth > 12:
-        return
+        return 0
+    windows = 0
     try:
-        accessible.name, accessible.getRole(), accessible.getState()
+        _, role, state = accessible.name, accessible.getRole(), accessible.getState()
         accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        windows = int(role == pyatspi.ROLE_FRAME and state.contains(pyatspi.STATE_SHOWING))
     except Exception:
         pass
     try:
         children = list(accessible)
     except Exception:
-        return
-    for child in children:
-        read(child, depth + 1)
+        return windows
+    return windows + sum(read(child, depth + 1) for child in children)
 
 
 told = False
@@ -30,11 +33,19 @@ told = False
 
 def walk():
     global told
-    desktop = pyatspi.Registry.getDesktop(0)
-    read(desktop)
-    if not told and any(app is not None and "merrowby" in (app.name or "").lower() for app in desktop):
-        print("read the program's tree", flush=True)
-        told = True
+    try:
+        apps = list(pyatspi.Registry.getDesktop(0))
+    except Exception:
+        return True
+    for app in apps:
+        windows = read(app, 1)
+        try:
+            program = "merrowby" in (app.name or "").lower()
+        except Exception:
+            program = False
+        if program and windows and not told:
+            print("read the program's window", flush=True)
+            told = True
     return True
 
 

@@ -104,6 +104,22 @@ stop_xvfb
 # fontconfig's allocations fully, so that the one suppression of what Qt still holds names the
 # fontconfig call (desktop.sh sees to it).
 reader_words="with a screen reader reading the tree"
+
+# Waits until the screen reader has read the program's shown window; else the case fails, and 1.
+reader_has_read() {  # case
+    local deadline=$((SECONDS + patience))
+    until grep -q "read the program's window" "$work/reader"; do
+        if ! kill -0 "$reader" 2>/dev/null; then
+            fail "$1: the screen reader ended before it read the program's window: $(tail -n 5 "$work/reader.log")"
+            return 1
+        elif [ $SECONDS -gt $deadline ]; then
+            fail "$1: the screen reader did not read the program's window within $patience s"
+            return 1
+        fi
+        sleep 0.05
+    done
+}
+
 for loss in "the X server ends" "xkill closes its connection" "the X server ends under the GTK theme" \
     "the X server ends $reader_words" "xkill closes its connection $reader_words"; do
     settings=()
@@ -115,35 +131,36 @@ for loss in "the X server ends" "xkill closes its connection" "the X server ends
     *"$reader_words")
         start_xvfb 1024x768
         settings=(QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
-        "$(dirname "$0")/accessibility_reader.py" >"$work/reader" 2>/dev/null &
+        "$(dirname "$0")/accessibility_reader.py" >"$work/reader" 2>"$work/reader.log" &
         reader=$! ;;
     *)
         start_xvfb 1024x768 ;;
     esac
-    if ! start_with_window "$loss" "${settings[@]}"; then
-        stop_xvfb
-        [ -n "$reader" ] && kill "$reader" 2>/dev/null
-        continue
-    fi
-    if [ -n "$reader" ]; then  # the reader has read the window once
-        for _ in $(seq 100); do grep -q "read the program" "$work/reader" && break; sleep 0.05; done
-    fi
-    case "$loss" in
-    "xkill closes its connection"*) "$tool" kill "$window" ;;
-    *) stop_xvfb ;;
-    esac
-    if finish "$loss" "$pid" 1; then
-        if [ "$(grep -c "lost its connection to the display" "$work/log")" != 1 ]; then
-            fail "$loss: not one line that the display was lost: $(cat "$work/log")"
-        elif [ "$(grep -cv '^$' "$work/log")" != 1 ]; then
-            fail "$loss: more than the program's line: $(cat "$work/log")"
+    if start_with_window "$loss" "${settings[@]}"; then
+        if [ -n "$reader" ] && ! reader_has_read "$loss"; then
+            kill -KILL "$pid"
+            wait "$pid" 2>/dev/null
         else
-            echo "ok   $loss: exit code 1 and the program's one line"
+            case "$loss" in
+            "xkill closes its connection"*) "$tool" kill "$window" ;;
+            *) stop_xvfb ;;
+            esac
+            if finish "$loss" "$pid" 1; then
+                if [ "$(grep -c "lost its connection to the display" "$work/log")" != 1 ]; then
+                    fail "$loss: not one line that the display was lost: $(cat "$work/log")"
+                elif [ "$(grep -cv '^$' "$work/log")" != 1 ]; then
+                    fail "$loss: more than the program's line: $(cat "$work/log")"
+                elif [ -n "$reader" ] && ! kill -0 "$reader" 2>/dev/null; then
+                    fail "$loss: the screen reader no longer ran when the program had ended: $(tail -n 5 "$work/reader.log")"
+                else
+                    echo "ok   $loss: exit code 1 and the program's one line"
+                fi
+            fi
         fi
     fi
     [ -n "$reader" ] && { kill "$reader" 2>/dev/null; wait "$reader" 2>/dev/null; }
     [ -n "$xvfb" ] && stop_xvfb
-    [ -n "$desktop_wm" ] && { kill "$desktop_wm" 2>/dev/null; wait "$desktop_wm" 2>/dev/null; desktop_wm=""; }
+    [ -n "$desktop_wm" ] && stop_window_manager
 done
 
 report
