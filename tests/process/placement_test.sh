@@ -14,7 +14,10 @@ export HOME="$work"  # where fluxbox writes its settings
 # the right of the other, is 1664 359 from the desktop's corner: the window's corner stands
 # there, inside the frame the window manager draws.
 middle="1664 359"
-while read -r manager; do
+# Each window manager, with whether it lets another client resize the window: openbox refuses,
+# as the window's size hints ask, so there is no resize for the program to take back, and that
+# case runs under fluxbox only.
+while read -r resize manager; do
     start_xvfb 2560x1024 -noreset
     { xrandr --setmonitor other "1280/338x1024/270+0+0" screen &&
         xrandr --setmonitor '*main' "1280/338x1024/270+1280+0" none; } >/dev/null ||
@@ -26,10 +29,13 @@ while read -r manager; do
     # Watched until the program has painted the window, and the window manager has done what
     # the paint asked of it.
     "$tool" placements "$pid" >"$work/placements"
+    answered=$?
     read -r x y _ < <(tail -n 1 "$work/placements")
     at="$x $y"
     if [ ! -s "$work/placements" ]; then
         fail "$name: no window of the program on the screen"
+    elif [ "$answered" -ne 0 ]; then
+        fail "$name: the program or the window manager did not answer in time; the window stood at (window, frame): $(paste -s -d ';' "$work/placements")"
     elif [ "$(sort -u "$work/placements" | wc -l)" -ne 1 ]; then
         fail "$name: the window stood at (window, frame): $(paste -s -d ';' "$work/placements")"
     elif [ "$at" != "$middle" ]; then
@@ -37,18 +43,24 @@ while read -r manager; do
     else
         echo "ok   $name: the window stands in the middle from the moment it is shown"
     fi
-    if [ -s "$work/placements" ]; then
-        window=$("$tool" find "$pid")
+    resized="$name: resized to 400 x 600 by another client, the window takes its own size back"
+    if [ "$resize" = lets-resize ] && [ -s "$work/placements" ] && window=$("$tool" find "$pid"); then
         size=$("$tool" size "$window")
-        # Where the window manager lets the resize through, the window has that size for a
-        # moment, then its own again; where it refuses, the window never changes (openbox).
-        "$tool" resize "$window" 400 600
-        act handled "$window"
-        at=$("$tool" size "$window")
-        if [ "$at" = "$size" ]; then
-            echo "ok   $name: resized to 400 x 600 by another client, the window takes its $size back"
-        else
-            fail "$name: resized to 400 x 600 by another client, the window stays at $at, not $size"
+        # The window has that size, as the X server gives it, then its own again.
+        if start_watching "$resized" sizes "$window" $size; then
+            "$tool" resize "$window" 400 600
+            if ! watched; then
+                fail "$resized: the window did not take $size back within $patience s; it took: ${seen:-no other size}"
+            elif [ "$seen" != "400 600,$size" ]; then
+                fail "$resized: the window took $seen, not 400 600 then $size"
+            elif act handled "$window"; then
+                at=$("$tool" size "$window")
+                if [ "$at" = "$size" ]; then
+                    echo "ok   $resized ($size)"
+                else
+                    fail "$resized: the window took $size back, then $at"
+                fi
+            fi
         fi
     fi
     kill -TERM "$pid"
@@ -56,8 +68,8 @@ while read -r manager; do
     stop_window_manager
     stop_xvfb
 done <<'EOF_MANAGERS'
-openbox --sm-disable
-fluxbox
+refuses openbox --sm-disable
+lets-resize fluxbox
 EOF_MANAGERS
 
 report
