@@ -89,10 +89,26 @@ start_xvfb() {  # size, e.g. 1024x768; Xvfb's options
 }
 
 stop_xvfb() {
-    kill "$xvfb" 2>/dev/null
-    wait "$xvfb" 2>/dev/null
+    end_process "$xvfb" Xvfb
     xvfb=""
     unset DISPLAY
+}
+
+# Ends a helper the test started (an X server, a window manager) with SIGTERM, and where it has
+# not ended within $patience s, with SIGKILL and a line that says so.
+end_process() {  # pid name
+    local deadline=$((SECONDS + patience))
+    kill "$1" 2>/dev/null
+    while kill -0 "$1" 2>/dev/null; do
+        if [ $SECONDS -gt $deadline ]; then
+            echo "note: $2 did not end within $patience s of SIGTERM, and was killed"
+            kill -KILL "$1" 2>/dev/null
+            break
+        fi
+        sleep 0.05
+    done
+    wait "$1" 2>/dev/null
+    return 0
 }
 
 # The caller sets $tool (x_window_tool).

@@ -12,26 +12,38 @@ start_desktop() {  # screen size, e.g. 1280x1024
 
 # Starts a window manager on the display that DISPLAY names.
 start_window_manager() {  # command and its options, e.g. openbox --sm-disable
-    # The window manager is up once it has claimed the screen; on a loaded machine it may
-    # need another try.
+    # On a loaded machine it may need another try.
     for _ in 1 2 3; do
         "$@" >"$work/wm.log" 2>&1 &
         desktop_wm=$!
-        for _ in $(seq 1 100); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-            kill -0 "$desktop_wm" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill "$desktop_wm" 2>/dev/null
-        wait "$desktop_wm" 2>/dev/null
+        frames_a_window && return 0
+        end_process "$desktop_wm" "$1"
     done
-    echo "$1 did not start on $DISPLAY"
+    echo "$1 did not start on $DISPLAY: it framed no window within $patience s"
     cat "$work/wm.log" "$work/xvfb.log"
     exit 1
 }
 
+# The window manager is up once it frames the window another client shows: openbox claims the
+# screen before it takes other clients' requests, and leaves one that came in meanwhile in its
+# queue until the next event wakes it, which a change of a property of the root window brings.
+frames_a_window() {
+    local probe parent="" deadline=$((SECONDS + patience))
+    xmessage -title merrowby-probe probe 2>/dev/null &
+    probe=$!
+    until [ -n "$parent" ] && [[ "$parent" != *"(the root window)"* ]]; do
+        if [ $SECONDS -gt $deadline ] || ! kill -0 "$desktop_wm" 2>/dev/null; then
+            end_process "$probe" xmessage
+            return 1
+        fi
+        xprop -root -f _MERROWBY_PROBE 8s -set _MERROWBY_PROBE waiting
+        sleep 0.1
+        parent=$(xwininfo -name merrowby-probe -children 2>/dev/null | grep "Parent window id")
+    done
+    end_process "$probe" xmessage
+}
+
 stop_window_manager() {
-    kill "$desktop_wm" 2>/dev/null
-    wait "$desktop_wm" 2>/dev/null
+    end_process "$desktop_wm" "the window manager"
     desktop_wm=""
 }
