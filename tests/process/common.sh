@@ -161,29 +161,33 @@ watched() {
     return $code
 }
 
-# The action (a command and its arguments, which fails the case where it goes wrong) brings
-# the window from where it stands to x y in one move of the X server's, and it stays there.
-comes_in_one_move() {  # case window "x y" action...
-    local name="$1" window="$2" place="$3" at
-    shift 3
-    start_watching "$name" moves "$window" $place || return 1
+# The action (a command and its arguments, which fails the case where it goes wrong) takes the
+# window, as the X server moves or resizes it (the tool's moves or sizes), through the places or
+# sizes given and no others, to the last, which it keeps once the program has handled all. Else
+# the case fails with what the X server did, and 1.
+goes_through() {  # case moves|sizes window "x y[,x y...]" action...
+    local name="$1" watch="$2" window="$3" expected="$4" last="${4##*,}" now
+    shift 4
+    start_watching "$name" "$watch" "$window" $last || return 1
     if ! "$@"; then
         kill "$watcher" 2>/dev/null
         wait "$watcher" 2>/dev/null
         return 1
     fi
-    if ! watched; then
-        fail "$name: the window did not come to $place within $patience s; it went to: ${seen:-nowhere}"
-    elif [ "$seen" != "$place" ]; then
-        fail "$name: the window came to $place in more than one move: $seen"
-    elif act handled "$window"; then
-        at=$("$tool" position "$window")
-        if [ "$at" = "$place" ]; then
-            echo "ok   $name, in one move"
-        else
-            fail "$name: the window came to $place, then went on to $at"
-        fi
+    if ! watched || [ "$seen" != "$expected" ]; then
+        fail "$name: in $patience s the window's $watch were ${seen:-none}, not $expected"
+        return 1
     fi
+    act handled "$window" || return 1
+    if [ "$watch" = moves ]; then now=$("$tool" position "$window"); else now=$("$tool" size "$window"); fi
+    [ "$now" = "$last" ] && return 0
+    fail "$name: the window came to $last, then went on to $now"
+    return 1
+}
+
+# The action brings the window from where it stands to x y in one move.
+comes_in_one_move() {  # case window "x y" action...
+    goes_through "$1" moves "$2" "$3" "${@:4}" && echo "ok   $1, in one move"
 }
 
 # Waits until the program shows a menu other than the one given, and sets $menu to it: "ID x y

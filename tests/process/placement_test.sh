@@ -47,21 +47,8 @@ while read -r resize manager; do
     if [ "$resize" = lets-resize ] && [ -s "$work/placements" ] && window=$("$tool" find "$pid"); then
         size=$("$tool" size "$window")
         # The window has that size, as the X server gives it, then its own again.
-        if start_watching "$resized" sizes "$window" $size; then
-            "$tool" resize "$window" 400 600
-            if ! watched; then
-                fail "$resized: the window did not take $size back within $patience s; it took: ${seen:-no other size}"
-            elif [ "$seen" != "400 600,$size" ]; then
-                fail "$resized: the window took $seen, not 400 600 then $size"
-            elif act handled "$window"; then
-                at=$("$tool" size "$window")
-                if [ "$at" = "$size" ]; then
-                    echo "ok   $resized ($size)"
-                else
-                    fail "$resized: the window took $size back, then $at"
-                fi
-            fi
-        fi
+        goes_through "$resized" sizes "$window" "400 600,$size" "$tool" resize "$window" 400 600 &&
+            echo "ok   $resized ($size)"
     fi
     kill -TERM "$pid"
     finish "$name: SIGTERM" "$pid" 0
