@@ -115,6 +115,16 @@ protected:
     const QPalette desktop_ = QApplication::palette();
 };
 
+// Run on a desktop whose theme is dark: its palette is the dark one the first case of the test
+// below means, as the desktop's own.
+TEST_F(DarkDesktop, DISABLED_TheDesktopsPaletteIsDark)
+{
+    const QPalette palette = QApplication::palette();
+    EXPECT_LT(palette.color(QPalette::Window).lightness(), palette.color(QPalette::WindowText).lightness())
+        << "the desktop's window is lighter than its text";
+    EXPECT_LT(palette.color(QPalette::Window).lightness(), 128);
+}
+
 TEST_F(DarkDesktop, TheControlsLookAsOnALightWindow)
 {
     choose("StatisticalDataProducingData");
